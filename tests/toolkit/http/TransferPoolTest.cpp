@@ -1,0 +1,317 @@
+#include <list>
+#include <set>
+
+#include <QElapsedTimer>
+#include <gmock/gmock.h>
+
+#include "service/TessenServicesClient.h"
+#include "tests/desktop/Desktop.h"
+#include "tests/support/FaultServer.h"
+#include "toolkit/TransferMessages.h"
+#include "toolkit/http/TransferPool.h"
+#include "toolkit/qt/QtEventLoop.h"
+
+using namespace testing;
+using namespace test_servers;
+
+namespace {
+
+using enum Answer::Then;
+const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+const std::string ten = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n";
+
+std::string BodyOf(const std::string& request) { return request.substr(request.find("\r\n\r\n") + 4); }
+
+toolkit::HTTPRequest Request(const std::string& url, std::string body = "{}", const std::string& method = "POST") {
+  return {method, url, {}, std::move(body), toolkit::CertificateCheck::Skipped};
+}
+
+/// One request on the real platform, and notes of what comes of it.
+class Exchange final : public toolkit::HTTPTransferEvents {
+ public:
+  explicit Exchange(toolkit::HTTPRequest request) {
+    Transfer = toolkit::Platform::Current().StartTransfer(std::move(request), *this);
+  }
+  std::unique_ptr<toolkit::HTTPTransfer> Transfer;
+  /// "sent", "headers" and the length told there, "received", and at the end "page STATUS BODY" or "error MESSAGE".
+  std::vector<std::string> Notes;
+  std::function<void(const std::string& note)> OnNote = [](const std::string&) {};
+  [[nodiscard]] bool IsOver() const {
+    return !Notes.empty() && (Notes.back().starts_with("page") || Notes.back().starts_with("error"));
+  }
+
+ private:
+  void HeadersReceived(int status, toolkit::HTTPHeaders, std::optional<std::uint64_t> length) override {
+    page_ = "page " + std::to_string(status) + " ";
+    Note("headers " + (length ? std::to_string(*length) : "?"));
+  }
+  void BodyReceived(std::string_view bytes) override { page_ += bytes, Note("received"); }
+  void BodySent(std::uint64_t, std::uint64_t) override { Note("sent"); }
+  void Finished() override { Note(page_); }
+  void Failed(const toolkit::TransferFailure& failure) override { Note("error " + DescribeFailure(failure)); }
+  void Note(const std::string& note) {
+    Notes.push_back(note);
+    OnNote(note);
+  }
+  std::string page_;
+};
+
+struct Transport : Desktop {
+  /// The last note on one request, after which nothing may come.
+  static std::string Outcome(toolkit::HTTPRequest request) {
+    Exchange exchange(std::move(request));
+    if (!Until([&] { return exchange.IsOver(); })) return "nothing";
+    const auto count = exchange.Notes.size();
+    QTest::qWait(20);
+    return exchange.Notes.size() == count ? exchange.Notes.back() : "more after the end: " + exchange.Notes.back();
+  }
+};
+
+TEST_F(Transport, SendsExactlyThisAndSharesTheConnection) {
+  const FaultServer server({{{Reply(200, R"({"a":1})", "Set-Cookie: session=1; Path=/\r\n")}}});
+  for (const std::string name : {"first", "second"}) {
+    TessenServicesClient client;
+    bool isDone = false;
+    client.ButtonPressed = [&] { isDone = true; };
+    client.Operator_Lookup("username", name);
+    client.PressButton(server.URL() + "/Api/v1/system", "InfoRmation");
+    ASSERT_TRUE(Until([&] { return isDone; })) << name;
+    const std::string body = R"({"username":")" + name + "\"}";
+    const std::string port = std::to_string(server.Port());
+    EXPECT_EQ(server.Requests().back(), "POST /Api/v1/system/information HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                                            "\r\nContent-Type: application/json\r\nUser-Agent: Corvane\r\n" +
+                                            "Accept-Encoding: identity\r\nContent-Length: " +
+                                            std::to_string(body.size()) + "\r\n\r\n" + body);
+  }
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+  EXPECT_EQ(server.Connections(), 1U);
+}
+
+TEST_F(Transport, EveryWholeReplyArrivesAsItIsAndIsAskedForOnce) {
+  const std::string large(2'000'000, 'x');
+  const std::tuple<const char*, Answer, std::string> rows[] = {
+      {"no body", {{Reply(200, "")}}, "page 200 "},
+      {"refusal", {{Reply(400, "no")}}, "page 400 no"},
+      {"challenge", {{Reply(401, "who?", "WWW-Authenticate: Basic realm=\"r\"\r\n")}}, "page 401 who?"},
+      {"redirect", {{Reply(302, "away", "Location: /other\r\n")}}, "page 302 away"},
+      {"redirect, method kept", {{Reply(307, "away", "Location: /other\r\n")}}, "page 307 away"},
+      {"asked again", {{Reply(408, "late", "Connection: close\r\n")}, Close}, "page 408 late"},
+      {"slow", {{"H", "TTP/1.1 20", "0 OK\r", "\nContent-Le", "ngth: 4\r\n\r", "\ns", "lo", "w"}}, "page 200 slow"},
+      {"chunks", {{chunked, "3\r\nabc\r\n", "2\r\nde\r\n0\r\n\r\n"}}, "page 200 abcde"},
+      {"until the end", {{"HTTP/1.1 200 OK\r\n\r\nab", "cd"}, Close}, "page 200 abcd"},
+      {"called packed", {{Reply(200, "plain", "Content-Encoding: gzip\r\n")}}, "page 200 plain"},
+      {"large", {{Reply(200, large)}}, "page 200 " + large},
+  };
+  for (const auto& [what, answer, expected] : rows) {
+    SCOPED_TRACE(what);
+    const FaultServer server({answer});
+    const std::string outcome = Outcome(Request(server.URL() + "/path", large));
+    EXPECT_TRUE(outcome == expected) << outcome.substr(0, 200);  // may be too long to be printed whole
+    ASSERT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_TRUE(BodyOf(server.Requests()[0]) == large);
+  }
+}
+
+TEST_F(Transport, WhatWasPressedOnceReachesABrokenServerAtMostOnceAndIsToldAsAnError) {
+  const std::string closed = "error The connection to the server “127.0.0.1” was closed before its reply was complete.";
+  const std::string notHTTP = "error The server “127.0.0.1” answered on port";
+  const std::tuple<const char*, Answer, std::string> faults[] = {
+      {"closed after the request", {{}, Close}, closed},
+      {"reset after the request", {{}, Reset}, closed},
+      {"closed in the head", {{"HTTP/1.1 200 OK\r\nContent-"}, Close}, closed},
+      {"shorter than announced", {{ten, "abc"}, Close}, closed},
+      {"reset in the body", {{ten, "abc"}, Reset}, closed},
+      {"between two chunks", {{chunked + "3\r\nabc\r\n"}, Close}, closed},
+      {"another protocol", {{"SSH-2.0-Server\r\n"}}, notHTTP},
+      {"bytes of no meaning", {{std::string("\0\1\2\xFF\r\n\r\n\0", 9)}, Close}, notHTTP},
+      {"no chunks", {{chunked + "what?\r\n"}, Close}, notHTTP},
+  };
+  const Answer good{{Reply(200, "{}")}};
+  for (const auto& [what, fault, expected] : faults) {
+    for (const std::string kind : {"POST", "POST when kept", "GET", "GET when kept"}) {
+      SCOPED_TRACE(what + (" " + kind));
+      const bool isKept = kind.ends_with("kept");
+      const std::string body = kind.starts_with("POST") ? "restart" : "";
+      const FaultServer server(isKept ? std::vector{good, fault, good} : std::vector{fault, good});
+      EXPECT_TRUE(!isKept || Outcome(Request(server.URL())) == "page 200 {}");
+      EXPECT_THAT(Outcome(Request(server.URL(), body, body.empty() ? "GET" : "POST")), StartsWith(expected));
+      QTest::qWait(60);
+      EXPECT_THAT(server.Requests(), SizeIs(isKept ? 2 : 1));
+      EXPECT_EQ(BodyOf(server.Requests().back()), body);
+      EXPECT_EQ(server.Connections(), 1U);
+    }
+  }
+}
+
+TEST_F(Transport, WhoCannotBeReachedIsToldInWordsThatNameTheHost) {
+  const FaultServer noTLS({{{Reply(400, "talk HTTPS")}}}, Wire::Plain);
+  const FaultServer closing({}, Wire::TLS, Greeting::Close);
+  const std::string notValid = "error The address of the server is not a valid one.";
+  const std::pair<std::string, std::string> rows[] = {
+      {"https" + noTLS.URL().substr(4), "error No secure connection (TLS) could be made to the server “127.0.0.1”"},
+      {closing.URL(), "error The connection to the server “127.0.0.1” was closed"},
+      {"https://127.0.0.1:" + std::to_string(UnusedPort()), "error The server “127.0.0.1” refused the connection on"},
+      {"https://no-such-host.invalid:1701/a", "error There is no server with the name “no-such-host.invalid”"},
+      {"https://:1701/a", notValid},
+      {"https://a b:1701/", notValid},
+      {"file:///etc/hostname", notValid},
+  };
+  const auto hasNumbersOfALibrary = AnyOf(HasSubstr("::"), HasSubstr("error:"));
+  for (const auto& [url, expected] : rows) {
+    EXPECT_THAT(Outcome(Request(url)), AllOf(StartsWith(expected), Not(hasNumbersOfALibrary))) << url;
+  }
+}
+
+TEST_F(Transport, OnlyConnectingHasATimeLimit) {
+  const FaultServer mute({}, Wire::TLS, Greeting::Silence);
+  const FaultServer slow({Answer()});
+  auto hasty = [](const FaultServer& server) {
+    toolkit::HTTPRequest request = Request(server.URL());
+    request.ConnectTimeout = std::chrono::milliseconds(300);
+    return request;
+  };
+  Exchange connecting(hasty(mute));
+  Exchange waiting(hasty(slow));
+  QTest::qWait(900);
+  EXPECT_THAT(connecting.Notes, ElementsAre(AllOf(HasSubstr("“127.0.0.1” did not answer on port"), HasSubstr("time"))));
+  EXPECT_THAT(waiting.Notes, Each("sent"));
+  EXPECT_THAT(slow.Requests(), SizeIs(1));
+}
+
+TEST_F(Transport, AConnectionThatWasClosedWhileIdleIsReplaced) {
+  const FaultServer server({{{Reply(200, "{}")}, Close}});
+  for (std::size_t count = 1; count <= 3; ++count) {
+    EXPECT_EQ(Outcome(Request(server.URL())), "page 200 {}");
+    QTest::qWait(50);
+    EXPECT_THAT(server.Requests(), SizeIs(count));
+  }
+}
+
+TEST_F(Transport, CertificatesAreCheckedWhereThatIsAskedForOnAKeptConnectionToo) {
+  const FaultServer server({{{Reply(200, "{}")}}});
+  EXPECT_EQ(Outcome(Request(server.URL())), "page 200 {}");
+  toolkit::HTTPRequest checked = Request(server.URL());
+  checked.Certificates = toolkit::CertificateCheck::Required;
+  EXPECT_THAT(Outcome(checked),
+              StartsWith("error No secure connection (TLS) could be made to the server “127.0.0.1”"));
+  EXPECT_THAT(server.Requests(), SizeIs(1));
+}
+
+TEST_F(Transport, OfATransferThatIsLetGoNothingIsToldButItIsCarriedOut) {
+  for (const std::string when : {"", "sent", "headers", "received", "page", "error"}) {
+    for (const bool isAborted : {false, true}) {
+      SCOPED_TRACE(when + (isAborted ? " aborted" : " let go"));
+      const bool fails = when == "error";
+      const FaultServer server({{{ten, "01234", fails ? "" : "56789"}, fails ? Close : Keep}});
+      Exchange exchange(Request(server.URL()));
+      const auto drop = [&] {
+        if (isAborted) exchange.Transfer->Abort();
+        exchange.Transfer.reset();
+      };
+      exchange.OnNote = [&](const std::string& note) {
+        EXPECT_TRUE(exchange.Transfer) << note;
+        if (note.starts_with(when)) drop();
+      };
+      if (when.empty()) drop();
+      EXPECT_TRUE(Until([&] { return !exchange.Transfer; }));
+      QTest::qWait(100);
+      EXPECT_THAT(server.Requests(), SizeIs(when.empty() && isAborted ? 0 : 1));
+      if (isAborted || fails) continue;
+      EXPECT_EQ(Outcome(Request(server.URL())), "page 200 0123456789");
+      EXPECT_EQ(server.Connections(), 1U);
+    }
+  }
+}
+
+TEST_F(Transport, AnEndlessReplyForNobodyIsNotReadForLong) {
+  const std::string megabytes(50'000'000, 'x');
+  const FaultServer server({{{Reply(200, megabytes)}}}, Wire::Plain);
+  Exchange(Request(server.URL())).Transfer.reset();
+  EXPECT_TRUE(Until([&] { return server.Requests().size() == 1 && server.Unsent() == 0 && !server.IsConnected(); }));
+}
+
+TEST_F(Transport, TheEndOfTheProgramLetsARequestGoOutForTwoSecondsAtMost) {
+  for (const auto wire : {Wire::Plain, Wire::TLS}) {
+    // No event loop runs meanwhile: the system takes the plain request, but nobody shakes hands for TLS.
+    const FaultServer server({{{Reply(200, "{}")}}}, wire);
+    toolkit::qt::QtEventLoop loop;
+    auto pool = std::make_unique<toolkit::http::TransferPool>(loop);
+    Exchange nobody(Request("no address"));
+    pool->Start(Request(server.URL(), std::string(100'000, 'x')), "", nobody);
+    QElapsedTimer time;
+    time.start();
+    pool.reset();
+    EXPECT_THAT(time.elapsed(), wire == Wire::Plain ? Matcher<qint64>(Lt(1000)) : AllOf(Ge(1900), Lt(3000)));
+    QTest::qWait(100);
+    EXPECT_THAT(server.Requests(), SizeIs(wire == Wire::Plain ? 1 : 0));
+  }
+}
+
+TEST_F(Transport, AHandlerThatTakesItsTimeHoldsTheServerUp) {
+  const std::string megabytes(50'000'000, 'x');
+  const FaultServer server({{{Reply(200, megabytes)}}});
+  Exchange exchange(Request(server.URL()));
+  std::size_t unsent = 0;
+  exchange.OnNote = [&](const std::string& note) {
+    if (note != "received" || unsent > 0) return;
+    QTest::qWait(500);  // as under a message box
+    unsent = server.Unsent();
+  };
+  EXPECT_TRUE(Until([&] { return exchange.IsOver(); }));
+  EXPECT_GT(unsent, megabytes.size() / 2);
+  EXPECT_EQ(exchange.Notes.back(), "page 200 " + megabytes);
+}
+
+TEST_F(Transport, TheLengthIsThatOfTheBodyThatFollows) {
+  const std::tuple<const char*, Answer, std::string> rows[] = {
+      {"POST", {{ten + "0123456789"}}, "headers 10"},
+      {"HEAD", {{ten}}, "headers ?"},
+      {"GET", {{"HTTP/1.1 204 None\r\nContent-Length: 10\r\n\r\n"}}, "headers ?"},
+      {"GET", {{chunked + "0\r\n\r\n"}}, "headers ?"},
+  };
+  for (const auto& [method, answer, expected] : rows) {
+    const FaultServer server({answer});
+    Exchange exchange(Request(server.URL(), "", method));
+    EXPECT_TRUE(Until([&] { return exchange.IsOver(); })) << expected;
+    EXPECT_THAT(exchange.Notes, Contains(expected)) << method;
+  }
+}
+
+TEST_F(Transport, AProxyOfTheSystemIsUsedForOtherMachines) {
+  const FaultServer proxy({{{Reply(200, "by proxy")}}}, Wire::Plain);
+  const FaultServer server({{{Reply(200, "direct")}}}, Wire::Plain);
+  const std::string unused = "http://127.0.0.1:" + std::to_string(UnusedPort());
+  const std::string working = "http://me:p%40@" + proxy.URL().substr(7);
+  const std::tuple<std::string, std::string, std::string> rows[] = {
+      {working, server.URL(), "page 200 direct"},
+      {working, "http://user:secret@srv.invalid:80/a", "page 200 by proxy"},
+      {working, "http://srv.invalid:8080/a", "page 200 by proxy"},
+      {unused, "http://srv.invalid/", "error The proxy on the way to the server “srv.invalid” could not be used"},
+      {working, "https://srv.invalid:1701/", "error The proxy on the way to the server “srv.invalid” could not"},
+  };
+  for (const auto& [address, url, expected] : rows) {
+    qputenv("http_proxy", address.c_str());
+    qputenv("https_proxy", unused.c_str());
+    EXPECT_THAT(Outcome(Request(url, "", "GET")), StartsWith(expected)) << url;
+  }
+  qunsetenv("http_proxy");
+  qunsetenv("https_proxy");
+  ASSERT_THAT(proxy.Requests(), SizeIs(2));
+  const auto asked = AllOf(HasSubstr("Proxy-Authorization: Basic bWU6cEA=\r\n"), Not(HasSubstr("secret")));
+  EXPECT_THAT(proxy.Requests()[0], AllOf(asked, HasSubstr("\r\nHost: srv.invalid\r\n")));
+  EXPECT_THAT(proxy.Requests()[1], AllOf(asked, HasSubstr("\r\nHost: srv.invalid:8080\r\n")));
+}
+
+TEST_F(Transport, ManyRequestsAreUnderWayAtOnce) {
+  FaultServer server({{{Reply(200, "{}")}, Keep, Answer::Start::WhenReleased}});
+  std::list<Exchange> exchanges;
+  for (char body = 'a'; body < 'u'; ++body) exchanges.emplace_back(Request(server.URL(), std::string(1, body)));
+  EXPECT_TRUE(Until([&] { return server.Requests().size() == exchanges.size(); })) << server.Requests().size();
+  std::set<std::string> bodies;
+  for (const std::string& request : server.Requests()) bodies.insert(BodyOf(request));
+  EXPECT_EQ(bodies.size(), exchanges.size());
+  server.Release();
+  for (const auto& exchange : exchanges) EXPECT_TRUE(Until([&] { return exchange.IsOver(); }));
+}
+
+}  // namespace
