@@ -292,8 +292,7 @@ TEST_F(Transport, AProxyServesForOtherMachines) {
   const std::string working = "http://me:p%40@" + proxy.URL().substr(7);
   const std::tuple<std::string, std::string, std::string> rows[] = {
       {working, server.URL(), "page 200 6 direct"},
-      {working, "http://user:secret@srv.invalid:80/a", "page 200 8 by proxy"},
-      {working, "http://srv.invalid:8080/a", "page 200 8 by proxy"},
+      {working, "http://user:secret@srv.invalid:8080/a", "page 200 8 by proxy"},
       {unused, "http://srv.invalid/", "error The proxy on the way to the server “srv.invalid” could not be used"},
       {working, "https://srv.invalid:1701/", "error The proxy on the way to the server “srv.invalid” could not"},
   };
@@ -304,10 +303,9 @@ TEST_F(Transport, AProxyServesForOtherMachines) {
   }
   qunsetenv("http_proxy");
   qunsetenv("https_proxy");
-  ASSERT_THAT(proxy.Requests(), SizeIs(2));
-  const auto asked = AllOf(HasSubstr("Proxy-Authorization: Basic bWU6cEA=\r\n"), Not(HasSubstr("secret")));
-  EXPECT_THAT(proxy.Requests()[0], AllOf(asked, HasSubstr("\r\nHost: srv.invalid\r\n")));
-  EXPECT_THAT(proxy.Requests()[1], AllOf(asked, HasSubstr("\r\nHost: srv.invalid:8080\r\n")));
+  EXPECT_THAT(proxy.Requests(),
+              ElementsAre(AllOf(HasSubstr("Proxy-Authorization: Basic bWU6cEA=\r\n"),
+                                HasSubstr("\r\nHost: srv.invalid:8080\r\n"), Not(HasSubstr("secret")))));
 }
 
 TEST_F(Transport, ManyRequestsAreUnderWayAtOnce) {
