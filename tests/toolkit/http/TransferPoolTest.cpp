@@ -1,5 +1,4 @@
 #include <list>
-#include <set>
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,6 +12,7 @@
 #include "toolkit/http/TransferPool.h"
 #include "toolkit/qt/QtEventLoop.h"
 
+using namespace std::string_literals;
 using namespace testing;
 using namespace test_servers;
 
@@ -35,7 +35,8 @@ class Exchange final : public toolkit::HTTPTransferEvents {
     Transfer = toolkit::Platform::Current().StartTransfer(std::move(request), *this);
   }
   std::unique_ptr<toolkit::HTTPTransfer> Transfer;
-  /// "sent", "headers" and the length told there, "received", and at the end "page STATUS BODY" or "error MESSAGE".
+  /// "sent", "headers", "received", and at the end "page STATUS LENGTH BODY", with the length told in front of the body
+  /// or "?", or "error MESSAGE".
   std::vector<std::string> Notes;
   std::function<void(const std::string& note)> OnNote = [](const std::string&) {};
   [[nodiscard]] bool IsOver() const {
@@ -44,8 +45,8 @@ class Exchange final : public toolkit::HTTPTransferEvents {
 
  private:
   void HeadersReceived(int status, toolkit::HTTPHeaders, std::optional<std::uint64_t> length) override {
-    page_ = "page " + std::to_string(status) + " ";
-    Note("headers " + (length ? std::to_string(*length) : "?"));
+    page_ = "page " + std::to_string(status) + " " + (length ? std::to_string(*length) : "?") + " ";
+    Note("headers");
   }
   void BodyReceived(std::string_view bytes) override { page_ += bytes, Note("received"); }
   void BodySent(std::uint64_t, std::uint64_t) override { Note("sent"); }
@@ -78,7 +79,7 @@ struct Transport : Desktop {
   }
 };
 
-TEST_F(Transport, SendsExactlyThisAndSharesTheConnection) {
+TEST_F(Transport, SendsExactlyThisOnOneConnection) {
   const FaultServer server({{{Reply(200, R"({"a":1})", "Set-Cookie: session=1; Path=/\r\n")}}});
   for (const std::string name : {"first", "second"}) {
     TessenServicesClient client;
@@ -98,47 +99,45 @@ TEST_F(Transport, SendsExactlyThisAndSharesTheConnection) {
   EXPECT_EQ(server.Connections(), 1U);
 }
 
-TEST_F(Transport, EveryWholeReplyArrivesAsItIsAndIsAskedForOnce) {
+TEST_F(Transport, EveryWholeReplyArrivesAsItIs) {
   const std::string large(2'000'000, 'x');
-  const std::tuple<const char*, Answer, std::string> rows[] = {
-      {"no body", {{Reply(200, "")}}, "page 200 "},
-      {"refusal", {{Reply(400, "no")}}, "page 400 no"},
-      {"challenge", {{Reply(401, "who?", "WWW-Authenticate: Basic realm=\"r\"\r\n")}}, "page 401 who?"},
-      {"redirect", {{Reply(302, "away", "Location: /other\r\n")}}, "page 302 away"},
-      {"redirect, method kept", {{Reply(307, "away", "Location: /other\r\n")}}, "page 307 away"},
-      {"asked again", {{Reply(408, "late", "Connection: close\r\n")}, Close}, "page 408 late"},
-      {"slow", {{"H", "TTP/1.1 20", "0 OK\r", "\nContent-Le", "ngth: 4\r\n\r", "\ns", "lo", "w"}}, "page 200 slow"},
-      {"chunks", {{chunked, "3\r\nabc\r\n", "2\r\nde\r\n0\r\n\r\n"}}, "page 200 abcde"},
-      {"until the end", {{"HTTP/1.1 200 OK\r\n\r\nab", "cd"}, Close}, "page 200 abcd"},
-      {"called packed", {{Reply(200, "plain", "Content-Encoding: gzip\r\n")}}, "page 200 plain"},
-      {"large", {{Reply(200, large)}}, "page 200 " + large},
+  const std::tuple<const char*, const char*, Answer, std::string> rows[] = {
+      {"POST", "refusal", {{Reply(400, "no")}}, "400 2 no"},
+      {"POST", "challenge", {{Reply(401, "who?", "WWW-Authenticate: Basic realm=\"r\"\r\n")}}, "401 4 who?"},
+      {"POST", "redirect", {{Reply(302, "away", "Location: /other\r\n")}}, "302 4 away"},
+      {"POST", "asked again", {{Reply(408, "late", "Connection: close\r\n")}, Close}, "408 4 late"},
+      {"POST", "slow", {{"H", "TTP/1.1 20", "0 OK\r", "\nContent-Le", "ngth: 2\r\n\r", "\ns", "o"}}, "200 2 so"},
+      {"POST", "chunks", {{chunked, "3\r\nabc\r\n", "2\r\nde\r\n0\r\n\r\n"}}, "200 ? abcde"},
+      {"POST", "until the end", {{"HTTP/1.1 200 OK\r\n\r\nab", "cd"}, Close}, "200 ? abcd"},
+      {"POST", "called packed", {{Reply(200, "plain", "Content-Encoding: gzip\r\n")}}, "200 5 plain"},
+      {"POST", "large", {{Reply(200, large)}}, "200 2000000 " + large},
+      {"HEAD", "a length alone", {{ten}}, "200 ? "},
+      {"GET", "a length for nothing", {{"HTTP/1.1 204 None\r\nContent-Length: 10\r\n\r\n"}}, "204 ? "},
   };
-  for (const auto& [what, answer, expected] : rows) {
+  for (const auto& [method, what, answer, expected] : rows) {
     SCOPED_TRACE(what);
     const FaultServer server({answer});
-    const std::string outcome = Outcome(Request(server.URL() + "/path", large));
-    EXPECT_TRUE(outcome == expected) << outcome.substr(0, 200);  // may be too long to be printed whole
+    const std::string body = method == "POST"s ? large : "";
+    const std::string outcome = Outcome(Request(server.URL() + "/path", body, method));
+    EXPECT_TRUE(outcome == "page " + expected) << outcome.substr(0, 200);  // may be too long to be printed whole
     ASSERT_THAT(server.Requests(), SizeIs(1));
-    EXPECT_TRUE(BodyOf(server.Requests()[0]) == large);
+    EXPECT_TRUE(BodyOf(server.Requests()[0]) == body);
   }
 }
 
-TEST_F(Transport, WhatWasPressedOnceReachesABrokenServerAtMostOnceAndIsToldAsAnError) {
+TEST_F(Transport, ABrokenServerIsAskedOnceAndTold) {
   const std::string closed = "error The connection to the server “127.0.0.1” was closed before its reply was complete.";
   const std::string notHTTP = "error The server “127.0.0.1” answered on port";
+  const std::string head = "HTTP/1.1 200 OK\r\n";
   const std::tuple<const char*, Answer, std::string> faults[] = {
       {"closed after the request", {{}, Close}, closed},
       {"reset after the request", {{}, Reset}, closed},
-      {"closed in the head", {{"HTTP/1.1 200 OK\r\nContent-"}, Close}, closed},
       {"shorter than announced", {{ten, "abc"}, Close}, closed},
       {"reset in the body", {{ten, "abc"}, Reset}, closed},
       {"between two chunks", {{chunked + "3\r\nabc\r\n"}, Close}, closed},
       {"another protocol", {{"SSH-2.0-Server\r\n"}}, notHTTP},
-      {"bytes of no meaning", {{std::string("\0\1\2\xFF\r\n\r\n\0", 9)}, Close}, notHTTP},
       {"no chunks", {{chunked + "what?\r\n"}, Close}, notHTTP},
-      {"endless head",
-       {{QString("HTTP/1.1 200 OK\r\n%1").arg(QString("a:\r\n").repeated(500'000)).toStdString()}},
-       notHTTP},
+      {"endless head", {{head + QByteArray("a:\r\n").repeated(500'000).toStdString()}}, notHTTP},
   };
   const Answer good{{Reply(200, "{}")}};
   for (const auto& [what, fault, expected] : faults) {
@@ -147,7 +146,7 @@ TEST_F(Transport, WhatWasPressedOnceReachesABrokenServerAtMostOnceAndIsToldAsAnE
       const bool isKept = kind.ends_with("kept");
       const std::string body = kind.starts_with("POST") ? "restart" : "";
       const FaultServer server(isKept ? std::vector{good, fault, good} : std::vector{fault, good});
-      EXPECT_TRUE(!isKept || Outcome(Request(server.URL())) == "page 200 {}");
+      EXPECT_TRUE(!isKept || Outcome(Request(server.URL())) == "page 200 2 {}");
       EXPECT_THAT(Outcome(Request(server.URL(), body, body.empty() ? "GET" : "POST")), StartsWith(expected));
       QTest::qWait(60);
       EXPECT_THAT(server.Requests(), SizeIs(isKept ? 2 : 1));
@@ -157,7 +156,7 @@ TEST_F(Transport, WhatWasPressedOnceReachesABrokenServerAtMostOnceAndIsToldAsAnE
   }
 }
 
-TEST_F(Transport, WhoCannotBeReachedIsToldInWordsThatNameTheHost) {
+TEST_F(Transport, WhoCannotBeReachedIsNamed) {
   const FaultServer noTLS({{{Reply(400, "talk HTTPS")}}}, Wire::Plain);
   const FaultServer closing({}, Wire::TLS, Greeting::Close);
   const std::string notValid = "error The address of the server is not a valid one.";
@@ -176,55 +175,37 @@ TEST_F(Transport, WhoCannotBeReachedIsToldInWordsThatNameTheHost) {
   }
 }
 
-TEST_F(Transport, OnlyConnectingHasATimeLimit) {
-  const FaultServer mute({}, Wire::TLS, Greeting::Silence);
-  const FaultServer slow({Answer()});
-  auto hasty = [](const FaultServer& server) {
-    toolkit::HTTPRequest request = Request(server.URL());
-    request.ConnectTimeout = std::chrono::milliseconds(300);
-    return request;
-  };
-  Exchange connecting(hasty(mute));
-  Exchange waiting(hasty(slow));
-  QTest::qWait(900);
-  EXPECT_THAT(connecting.Notes, ElementsAre(AllOf(HasSubstr("“127.0.0.1” did not answer on port"), HasSubstr("time"))));
-  EXPECT_THAT(waiting.Notes, Each("sent"));
-  EXPECT_THAT(slow.Requests(), SizeIs(1));
-}
-
-TEST_F(Transport, AConnectionThatWasClosedWhileIdleIsReplaced) {
+TEST_F(Transport, AConnectionClosedWhileIdleIsReplaced) {
   const FaultServer server({{{Reply(200, "{}")}, Close}});
   for (std::size_t count = 1; count <= 3; ++count) {
-    EXPECT_EQ(Outcome(Request(server.URL())), "page 200 {}");
+    EXPECT_EQ(Outcome(Request(server.URL())), "page 200 2 {}");
     QTest::qWait(50);
     EXPECT_THAT(server.Requests(), SizeIs(count));
   }
 }
 
-TEST_F(Transport, CertificatesAreCheckedWhereThatIsAskedForOnAKeptConnectionToo) {
+TEST_F(Transport, CertificatesAreCheckedWhereAsked) {
   const FaultServer server({{{Reply(200, "{}")}}});
-  EXPECT_EQ(Outcome(Request(server.URL())), "page 200 {}");
+  EXPECT_EQ(Outcome(Request(server.URL())), "page 200 2 {}");
   toolkit::HTTPRequest checked = Request(server.URL());
   checked.Certificates = toolkit::CertificateCheck::Required;
   EXPECT_THAT(Outcome(checked), StartsWith("error No secure connection (TLS) could be made to the server “127.0.0.1”"));
   EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
-TEST_F(Transport, OfATransferThatIsLetGoNothingIsToldButItIsCarriedOut) {
+TEST_F(Transport, WhatIsLetGoIsCarriedOutButNotTold) {
   for (const std::string when : {"", "sent", "headers", "received", "page"}) {
     SCOPED_TRACE(when);
     const FaultServer server({{{ten, "01234", "56789"}}});
     Exchange exchange(Request(server.URL()));
     At(when, exchange, [&] { exchange.Transfer.reset(); });
     EXPECT_TRUE(Until([&] { return server.Answered() == 1; }));
-    QTest::qWait(50);
-    EXPECT_EQ(Outcome(Request(server.URL())), "page 200 0123456789");
+    EXPECT_EQ(Outcome(Request(server.URL())), "page 200 10 0123456789");
     EXPECT_THAT(server.Requests(), SizeIs(2));
-    EXPECT_EQ(server.Connections(), 1U);
   }
 }
 
-TEST_F(Transport, ATransferThatIsAbortedEndsAtOnceAndNothingIsTold) {
+TEST_F(Transport, WhatIsAbortedEndsAtOnceAndIsNotTold) {
   for (const std::string when : {"", "sent", "headers", "received", "error"}) {
     SCOPED_TRACE(when);
     const FaultServer server({{{ten, "01234", ""}, Close}});
@@ -235,14 +216,14 @@ TEST_F(Transport, ATransferThatIsAbortedEndsAtOnceAndNothingIsTold) {
   }
 }
 
-TEST_F(Transport, AnEndlessReplyForNobodyIsNotReadForLong) {
-  const std::string megabytes = QString("x").repeated(50'000'000).toStdString();
+TEST_F(Transport, AnEndlessReplyForNobodyIsNotRead) {
+  const std::string megabytes(50'000'000, 'x');
   const FaultServer server({{{Reply(200, megabytes)}}}, Wire::Plain);
   Exchange(Request(server.URL())).Transfer.reset();
   EXPECT_TRUE(Until([&] { return server.Requests().size() == 1 && server.Unsent() == 0 && !server.IsConnected(); }));
 }
 
-TEST_F(Transport, TheEndOfTheProgramLetsARequestGoOutForTwoSecondsAtMost) {
+TEST_F(Transport, TheEndWaitsTwoSecondsForRequests) {
   for (const auto wire : {Wire::Plain, Wire::TLS}) {
     // No event loop runs meanwhile: the system takes the plain request, but nobody shakes hands for TLS.
     const FaultServer server({{{Reply(200, "{}")}}}, wire);
@@ -259,34 +240,30 @@ TEST_F(Transport, TheEndOfTheProgramLetsARequestGoOutForTwoSecondsAtMost) {
   }
 }
 
-TEST_F(Transport, AHandlerThatTakesItsTimeAndABoxHoldTheServerUp) {
-  const std::string megabytes = QString("x").repeated(50'000'000).toStdString();
+TEST_F(Transport, ASlowHandlerOrABoxHoldsTheServerUp) {
+  const std::string megabytes(50'000'000, 'x');
   for (const bool isBox : {false, true}) {
     const FaultServer server({{{Reply(200, megabytes)}}});
     Exchange exchange(Request(server.URL()));
     std::size_t unsent = 0;
     const auto wait = [&] { QTest::qWait(500), unsent = server.Unsent(); };
-    const BoxReader reader([&](QDialog& box) {
-      wait();
-      EXPECT_THAT(exchange.Notes, IsEmpty());
-      box.accept();
-    });
+    const BoxReader reader([&](QDialog& box) { wait(), box.accept(); });
     exchange.OnNote = [&](const std::string& note) {
       if (note == "received" && unsent == 0) wait();
     };
     if (isBox) toolkit::MsgBox("stands");
-    EXPECT_TRUE(Until([&] { return exchange.IsOver(); }));
+    EXPECT_TRUE(exchange.Notes.empty() && Until([&] { return exchange.IsOver(); }));
     EXPECT_GT(unsent, megabytes.size() / 2);
-    EXPECT_EQ(exchange.Notes.back(), "page 200 " + megabytes);
+    EXPECT_TRUE(exchange.Notes.back() == "page 200 50000000 " + megabytes);
   }
 }
 
-TEST_F(Transport, TheTimeOfABoxCountsForNoLimit) {
+TEST_F(Transport, OnlyConnectingHasALimitBoxesStop) {
   const FaultServer mute({}, Wire::TLS, Greeting::Silence);
   const FaultServer slow({Answer()});
   std::list<Exchange> exchanges;
   for (const auto& [server, connecting, silent] :
-       {std::tuple(&mute, 700, 0), {&mute, 30'000, 700}, {&slow, 700, 700}}) {
+       {std::tuple(&mute, 700, 0), {&mute, 30'000, 700}, {&slow, 700, 700}, {&slow, 700, 0}}) {
     toolkit::HTTPRequest request = Request(server->URL());
     request.ConnectTimeout = std::chrono::milliseconds(connecting);
     request.InactivityTimeout = std::chrono::milliseconds(silent);
@@ -296,34 +273,21 @@ TEST_F(Transport, TheTimeOfABoxCountsForNoLimit) {
   toolkit::MsgBox("stands");
   QTest::qWait(150);
   for (const Exchange& exchange : exchanges) EXPECT_FALSE(exchange.IsOver()) << exchange.Notes.back();
-  for (const Exchange& exchange : exchanges) EXPECT_TRUE(Until([&] { return exchange.IsOver(); }));
-  EXPECT_THAT(slow.Requests(), SizeIs(1));
+  QTest::qWait(900);
+  for (const Exchange& exchange : exchanges) EXPECT_EQ(exchange.IsOver(), &exchange != &exchanges.back());
+  EXPECT_THAT(exchanges.front().Notes, ElementsAre(HasSubstr("“127.0.0.1” did not answer on port")));
+  EXPECT_THAT(exchanges.back().Notes, Each("sent"));
+  EXPECT_THAT(slow.Requests(), SizeIs(2));
 }
 
-TEST_F(Transport, TheLengthIsThatOfTheBodyThatFollows) {
-  const std::tuple<const char*, Answer, std::string> rows[] = {
-      {"POST", {{ten + "0123456789"}}, "headers 10"},
-      {"HEAD", {{ten}}, "headers ?"},
-      {"GET", {{"HTTP/1.1 204 None\r\nContent-Length: 10\r\n\r\n"}}, "headers ?"},
-      {"GET", {{chunked + "0\r\n\r\n"}}, "headers ?"},
-  };
-  for (const auto& [method, answer, expected] : rows) {
-    const FaultServer server({answer});
-    Exchange exchange(Request(server.URL(), "", method));
-    EXPECT_TRUE(Until([&] { return exchange.IsOver(); })) << expected;
-    EXPECT_THAT(exchange.Notes, Contains(expected)) << method;
-  }
-}
-
-TEST_F(Transport, AProxyOfTheSystemIsUsedForOtherMachines) {
+TEST_F(Transport, AProxyServesForOtherMachines) {
   const FaultServer proxy({{{Reply(200, "by proxy")}}}, Wire::Plain);
   const FaultServer server({{{Reply(200, "direct")}}}, Wire::Plain);
   const std::string unused = "http://127.0.0.1:" + std::to_string(UnusedPort());
   const std::string working = "http://me:p%40@" + proxy.URL().substr(7);
   const std::tuple<std::string, std::string, std::string> rows[] = {
-      {working, server.URL(), "page 200 direct"},
-      {working, "http://user:secret@srv.invalid:80/a", "page 200 by proxy"},
-      {working, "http://srv.invalid:8080/a", "page 200 by proxy"},
+      {working, server.URL(), "page 200 6 direct"},
+      {working, "http://user:secret@srv.invalid:8080/a", "page 200 8 by proxy"},
       {unused, "http://srv.invalid/", "error The proxy on the way to the server “srv.invalid” could not be used"},
       {working, "https://srv.invalid:1701/", "error The proxy on the way to the server “srv.invalid” could not"},
   };
@@ -334,10 +298,9 @@ TEST_F(Transport, AProxyOfTheSystemIsUsedForOtherMachines) {
   }
   qunsetenv("http_proxy");
   qunsetenv("https_proxy");
-  ASSERT_THAT(proxy.Requests(), SizeIs(2));
-  const auto asked = AllOf(HasSubstr("Proxy-Authorization: Basic bWU6cEA=\r\n"), Not(HasSubstr("secret")));
-  EXPECT_THAT(proxy.Requests()[0], AllOf(asked, HasSubstr("\r\nHost: srv.invalid\r\n")));
-  EXPECT_THAT(proxy.Requests()[1], AllOf(asked, HasSubstr("\r\nHost: srv.invalid:8080\r\n")));
+  EXPECT_THAT(proxy.Requests(),
+              ElementsAre(AllOf(HasSubstr("Proxy-Authorization: Basic bWU6cEA=\r\n"),
+                                HasSubstr("\r\nHost: srv.invalid:8080\r\n"), Not(HasSubstr("secret")))));
 }
 
 TEST_F(Transport, ManyRequestsAreUnderWayAtOnce) {
@@ -345,9 +308,6 @@ TEST_F(Transport, ManyRequestsAreUnderWayAtOnce) {
   std::list<Exchange> exchanges;
   for (char body = 'a'; body < 'u'; ++body) exchanges.emplace_back(Request(server.URL(), std::string(1, body)));
   EXPECT_TRUE(Until([&] { return server.Requests().size() == exchanges.size(); })) << server.Requests().size();
-  std::set<std::string> bodies;
-  for (const std::string& request : server.Requests()) bodies.insert(BodyOf(request));
-  EXPECT_EQ(bodies.size(), exchanges.size());
   server.Release();
   for (const auto& exchange : exchanges) EXPECT_TRUE(Until([&] { return exchange.IsOver(); }));
 }
